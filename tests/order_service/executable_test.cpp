@@ -81,7 +81,8 @@ TEST(Executable, EndsWellAtSigint) {
 
 TEST(Executable, EndsThoughTheDatabaseHoldsUpASend) {
   const PostgresCluster cluster;
-  ServiceProcess service({"--port", "0", "--demo", "--store", cluster.url()});
+  ServiceProcess service(
+      {"--port", "0", "--demo", "--store", cluster.url(), "--store-timeout", "600"});
   const std::uint16_t port = service.readPort();
   // A transaction that locks the delivery and does not end.
   const ServiceProcess lock(
@@ -218,6 +219,117 @@ TEST(Executable, ExportsFromNoStoreThatIsNotThere) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "cartonpick-orders: there is no store " + store + "\n");
   EXPECT_FALSE(std::filesystem::exists(store));
+}
+
+TEST(Executable, ShowsNoPasswordWhateverIsWrong) {
+  for (const std::string store : {"postgresql://me:secret@127.0.0.1:1/picking",
+                                  "postgresql:///picking?host=/nowhere&user=me&password=secret",
+                                  "postgresql://me:p@secret@127.0.0.1:1/picking",
+                                  "postgresq://me:secret@127.0.0.1/picking"}) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--port", "0", "--wait-for-store", "0", "--store", store},
+        {"export", "--store", store},
+        {"load", store, "--store", store}};
+    for (const auto &arguments : commands) {
+      testing::internal::CaptureStderr();
+      const Ending ending = run(arguments);
+      const std::string errors = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(ending.exitCode, 1) << store;
+      EXPECT_NE(errors, "") << store;
+      EXPECT_EQ((ending.output + errors).find("secret"), std::string::npos) << errors;
+    }
+  }
+}
+
+TEST(Executable, ReopensADelivery) {
+  const TemporaryFolder folder;
+  const std::string store = folder.path("store.sqlite");
+  const std::string file = folder.write("d.csv", kDemoLine);
+  ServiceProcess service({"--port", "0", "--deliveries", file, "--store", store});
+  const std::uint16_t port = service.readPort();
+  ASSERT_EQ(sendDemoPicking(port), "\"0\"");
+  ASSERT_EQ(get(port, "getorderpercarton/4711"), kAlreadySent);
+  const Ending ending = run({"reopen", "4711", "--store", store});
+  EXPECT_EQ(ending.output, "delivery 4711 reopened\n");
+  EXPECT_EQ(ending.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(get(port, "getorderpercarton/4711")).size(), 1U);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"reopen", "4711", "--store", store}).exitCode, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "cartonpick-orders: delivery 4711 has not been sent\n");
+  EXPECT_EQ(run({"export", "--store", store, "--format", "json"}).output, "[]\n");
+  EXPECT_NE(run({"export", "--store", store, "--format", "json", "--all"}).output, "[]\n");
+}
+
+TEST(Executable, WaitsForADatabaseThatIsAwayAtItsStart) {
+  PostgresCluster cluster;
+  cluster.crash();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--port", "0", "--wait-for-store", "0", "--store", cluster.url()}).exitCode, 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  // The shell makes the log readable as output.
+  ServiceProcess service("/bin/sh", {"-c", "exec \"$0\" --port 0 --demo --store \"$1\" 2>&1",
+                                     CARTONPICK_ORDERS, cluster.url()});
+  EXPECT_EQ(service.readPort(), 0) << "the first line tells what it waits for";
+  cluster.start();
+  std::uint16_t port = 0;
+  while (port == 0 && !service.hasEnded()) {
+    port = service.readPort();
+  }
+  EXPECT_EQ(nlohmann::json::parse(get(port, "getorderpercarton/4711")).size(), 12U);
+}
+
+TEST(Executable, EndsWellWhileItWaitsForItsDatabase) {
+  PostgresCluster cluster;
+  cluster.crash();
+  ServiceProcess service("/bin/sh", {"-c", "exec \"$0\" --port 0 --store \"$1\" 2>&1",
+                                     CARTONPICK_ORDERS, cluster.url()});
+  EXPECT_EQ(service.readPort(), 0);
+  service.signal(SIGTERM);
+  EXPECT_EQ(service.wait(), 0);
+}
+
+TEST(Executable, TakesTheLastReportAsTheLastThoughItsClockIsSlow) {
+  const PostgresCluster cluster;
+  SqlStore(SqlAddress(cluster.url())).load({{orderLine()}, {}});
+  ServiceProcess right({"--port", "0", "--store", cluster.url()});
+  ServiceProcess slow("/usr/bin/faketime",
+                      {"--exclude-monotonic", "-f", "-1h", CARTONPICK_ORDERS, "--exit-with-parent",
+                       "--port", "0", "--store", cluster.url()});
+  const auto send = [](std::uint16_t port, int quantity) {
+    nlohmann::json picking = pickingJson();
+    picking[0]["qty"] = quantity;
+    return HttpClient(port).post(kPrefix + "sendpick", picking.dump(), "application/json").body;
+  };
+  ASSERT_EQ(send(right.readPort(), 7), "\"0\"");
+  ASSERT_EQ(send(slow.readPort(), 8), "\"0\"");
+  EXPECT_EQ(SqlStore(SqlAddress(cluster.url())).summaries("D1").at(0).picked, 8);
+}
+
+TEST(Executable, SendsAFileOfThePagesOnlyIfTheBrowserHasAnotherOne) {
+  ServiceProcess service({"--port", "0"});
+  const HttpClient client(service.readPort());
+  const Reply whole = client.get("/assets/screen.css");
+  EXPECT_EQ(whole.status, 200);
+  EXPECT_NE(whole.body, "");
+  const Reply kept = client.get("/assets/screen.css", {{"If-None-Match", whole.header("ETag")}});
+  EXPECT_EQ(kept.status, 304);
+  EXPECT_EQ(kept.body, "");
+  EXPECT_EQ(kept.header("ETag"), whole.header("ETag"));
+  EXPECT_EQ(kept.header("Content-Length"), "");
+  EXPECT_EQ(client.get("/assets/screen.css", {{"If-None-Match", "\"other\""}}).status, 200);
+}
+
+TEST(Executable, AnswersThoughNothingReadsItsLog) {
+  ServiceProcess service(
+      "/bin/sh",
+      {"-c", "{ \"$0\" --port 0 --log-requests --exit-with-parent 2>&1 1>&3 | true; } 3>&1",
+       CARTONPICK_ORDERS});
+  const std::uint16_t port = service.readPort();
+  constexpr int kRequests = 100;
+  for (int i = 0; i < kRequests; ++i) {
+    ASSERT_NE(get(port, "getitems"), "no answer");
+  }
 }
 
 TEST(Executable, DoesNotStartWithABadFile) {
